@@ -1,7 +1,14 @@
-#include <cstdio>
+// Quibo: creates the one window, centred, on its start screen.
+#include <QApplication>
 
-int main()
+#include "frmquibo.h"
+#include "setup.h"
+
+int main(int argc, char *argv[])
 {
-    std::puts("Quibo: the rules are built; the window is not built yet.");
-    return 0;
+    QApplication app(argc, argv);
+    quibo::setupapplication();
+    quibo::frmquibo window;
+    window.showcentred();
+    return app.exec();
 }
