@@ -122,6 +122,10 @@ void frmquibo::settaborder()
     chain.insert(chain.end(), {cmdnew, cmdstart});
     add(pic1, 6, 35);
     chain.push_back(cmdquit);
+    // Qt ignores a tab-order link to or from a widget that takes no focus,
+    // so the labels are left out of the links: each link then joins two
+    // controls that take the focus, in the order above.
+    std::erase_if(chain, [](const QWidget *w) { return w->focusPolicy() == Qt::NoFocus; });
     for (std::size_t i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
 }
@@ -182,6 +186,27 @@ void frmquibo::cmdquit_Click()
 {
     cmdquit->hide();
     cmdstart->show();
+    hideturncontrols();
+    for (CommandButton *button : cmdscore) {
+        button->hide();
+        button->setBackColor(design::cyan);
+        button->setEnabled(false);
+    }
+    hidesheetlabels();
+    showstartpictures();
+}
+
+void frmquibo::cmdnew_Click()
+{
+    hidesheetlabels();
+    cmdnew->hide();
+    cmdstart->show();
+    hideturncontrols();
+    showstartpictures();
+}
+
+void frmquibo::hideturncontrols()
+{
     for (Label *label : lbllocked)
         label->hide();
     for (Label *label : lblheitto)
@@ -189,21 +214,9 @@ void frmquibo::cmdquit_Click()
     cmdthrow->hide();
     for (CommandButton *button : cmd1)
         button->hide();
-    for (int i = 0; i < categorycount; ++i) {
-        cmdscore[i]->hide();
-        cmdscore[i]->setBackColor(design::cyan);
-        cmdscore[i]->setEnabled(false);
-        lblscores[i]->hide();
-        lblscores2[i]->hide();
-    }
-    lblbonus->hide();
-    lblbonus2->hide();
-    lbltotal->hide();
-    lbltotal2->hide();
-    showstartpictures();
 }
 
-void frmquibo::cmdnew_Click()
+void frmquibo::hidesheetlabels()
 {
     for (int i = 0; i < categorycount; ++i) {
         lblscores[i]->hide();
@@ -213,16 +226,6 @@ void frmquibo::cmdnew_Click()
     lblbonus2->hide();
     lbltotal->hide();
     lbltotal2->hide();
-    cmdnew->hide();
-    cmdstart->show();
-    for (Label *label : lblheitto)
-        label->hide();
-    cmdthrow->hide();
-    for (Label *label : lbllocked)
-        label->hide();
-    for (CommandButton *button : cmd1)
-        button->hide();
-    showstartpictures();
 }
 
 void frmquibo::cmdthrow_Click()
@@ -233,29 +236,18 @@ void frmquibo::cmdthrow_Click()
     }
     ++throwcount_;
 
-    if (throwcount_ == 1) {
-        lblheitto[0]->show();
-        lblheitto[1]->hide();
-        lblheitto[2]->hide();
+    // The throw labels and buttons by the new count, which is 1, 2 or 3.
+    if (throwcount_ >= 1 && throwcount_ <= 3) {
+        for (int k = 0; k < 3; ++k)
+            lblheitto[k]->setVisible(k == throwcount_ - 1);
+        const bool last = throwcount_ == 3;
         for (CommandButton *button : cmd1)
-            button->show();
-    }
-    if (throwcount_ == 2) {
-        lblheitto[0]->hide();
-        lblheitto[1]->show();
-        lblheitto[2]->hide();
-        for (CommandButton *button : cmd1)
-            button->show();
-    }
-    if (throwcount_ == 3) {
-        lblheitto[0]->hide();
-        lblheitto[1]->hide();
-        lblheitto[2]->show();
-        for (CommandButton *button : cmd1)
-            button->hide();
-        cmdthrow->hide();
-        for (Label *label : lbllocked)
-            label->hide();
+            button->setVisible(!last);
+        if (last) {
+            cmdthrow->hide();
+            for (Label *label : lbllocked)
+                label->hide();
+        }
     }
 
     hidepictures();

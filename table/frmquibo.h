@@ -59,6 +59,8 @@ private:
     void settaborder();
     void showstartpictures();
     void hidepictures();
+    void hideturncontrols();
+    void hidesheetlabels();
 
     std::array<PictureBox *, design::picturecount> pic1 {};
     std::array<Label *, dicecount> lbllocked {};
