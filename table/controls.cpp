@@ -108,6 +108,8 @@ Label::Label(QWidget *parent)
     setAutoFillBackground(true);
     setFocusPolicy(Qt::NoFocus);
     setTextFormat(Qt::PlainText);
+    // The caption starts right inside the border, with no indent of its own.
+    setIndent(0);
 }
 
 void Label::setCaption(std::string_view caption)
