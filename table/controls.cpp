@@ -45,12 +45,18 @@ CommandButton::CommandButton(QWidget *parent)
 
 void CommandButton::setBackColor(design::Rgb rgb)
 {
-    if (rgb.red == back_.red && rgb.green == back_.green && rgb.blue == back_.blue)
+    const QColor color = tocolor(rgb);
+    if (palette().color(QPalette::Button) == color)
         return;
-    back_ = rgb;
     QPalette p = palette();
-    p.setColor(QPalette::Button, tocolor(rgb));
+    p.setColor(QPalette::Button, color);
     setPalette(p);
+}
+
+design::Rgb CommandButton::backColor() const
+{
+    const QColor color = palette().color(QPalette::Button);
+    return {color.red(), color.green(), color.blue()};
 }
 
 bool CommandButton::event(QEvent *e)
@@ -103,20 +109,46 @@ void CommandButton::focusOutEvent(QFocusEvent *e)
 }
 
 Label::Label(QWidget *parent)
-    : QLabel(parent)
+    : QWidget(parent)
 {
     setAutoFillBackground(true);
     setFocusPolicy(Qt::NoFocus);
-    setTextFormat(Qt::PlainText);
-    // The caption starts right inside the border, with no indent of its own.
-    setIndent(0);
 }
 
 void Label::setCaption(std::string_view caption)
 {
     const QString text = totext(caption);
-    if (text != this->text())
-        setText(text);
+    if (text == caption_)
+        return;
+    caption_ = text;
+    update();
+}
+
+void Label::setBorder(bool border)
+{
+    border_ = border;
+    update();
+}
+
+void Label::setAlignment(Qt::Alignment alignment)
+{
+    alignment_ = alignment;
+    update();
+}
+
+void Label::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    QRect inside = rect();
+    if (border_) {
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawRect(inside.adjusted(0, 0, -1, -1));
+        inside.adjust(1, 1, -1, -1);
+    }
+    if (caption_.isEmpty())
+        return;
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(inside, static_cast<int>(alignment_), caption_);
 }
 
 PictureBox::PictureBox(int face, QWidget *parent)
@@ -149,17 +181,16 @@ void applydesign(QWidget *control, const design::Control &d, int i)
     p.setColor(QPalette::Window, tocolor(d.back));
     p.setColor(QPalette::WindowText, tocolor(d.fore));
     p.setColor(QPalette::ButtonText, tocolor(d.fore));
+    p.setColor(QPalette::Button, tocolor(d.back));
     control->setPalette(p);
 
     if (auto *button = qobject_cast<CommandButton *>(control)) {
-        button->setBackColor(d.back);
         button->setText(totext(d.caption(i)));
     } else if (auto *label = qobject_cast<Label *>(control)) {
         label->setCaption(d.caption(i));
         label->setAlignment(
             Qt::AlignTop | (d.align == design::Align::centre ? Qt::AlignHCenter : Qt::AlignLeft));
-        if (d.border)
-            label->setFrameStyle(QFrame::Box | QFrame::Plain);
+        label->setBorder(d.border);
     }
 }
 

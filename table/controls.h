@@ -3,7 +3,6 @@
 // run-time properties are Visible, Enabled, BackColor and Caption.
 #pragma once
 
-#include <QLabel>
 #include <QPushButton>
 #include <QWidget>
 
@@ -22,7 +21,7 @@ public:
     explicit CommandButton(QWidget *parent);
 
     void setBackColor(design::Rgb rgb);
-    design::Rgb backColor() const { return back_; }
+    design::Rgb backColor() const;
 
 signals:
     // The button's Click event.
@@ -35,18 +34,29 @@ protected:
     void focusOutEvent(QFocusEvent *e) override;
 
 private:
-    design::Rgb back_ {-1, -1, -1};
     bool enterdown_ = false;
 };
 
-// A label filled with its back colour; the caption starts at its top edge.
-class Label : public QLabel {
+// A label filled with its back colour, with an optional single border; the
+// caption starts at its top edge, inside the border. It never takes the focus.
+class Label : public QWidget {
     Q_OBJECT
 public:
     explicit Label(QWidget *parent);
 
     void setCaption(std::string_view caption);
-    QString caption() const { return text(); }
+    QString caption() const { return caption_; }
+
+    void setBorder(bool border);
+    void setAlignment(Qt::Alignment alignment);
+
+protected:
+    void paintEvent(QPaintEvent *e) override;
+
+private:
+    QString caption_;
+    bool border_ = false;
+    Qt::Alignment alignment_ = Qt::AlignTop | Qt::AlignLeft;
 };
 
 // A box that shows one die face from its top-left corner on black. It takes

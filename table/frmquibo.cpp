@@ -1,6 +1,8 @@
 #include "frmquibo.h"
 
 #include <QGuiApplication>
+#include <QIcon>
+#include <QImageReader>
 #include <QScreen>
 #include <QStyle>
 
@@ -32,6 +34,20 @@ template <typename T> void build(T *&control, const design::Control &d, QWidget 
     applydesign(control, d, 0);
 }
 
+// The two pictures of the icon file, 16 and 32 pixels square. Read as PNG
+// with the format named, so the toolkit loads none of its image format
+// plugins to find a reader.
+QIcon windowicon()
+{
+    QIcon icon;
+    for (int size : {16, 32}) {
+        QImageReader reader(QStringLiteral(":/quibo/quibo-%1.png").arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
+    return icon;
+}
+
 } // namespace
 
 frmquibo::frmquibo(std::unique_ptr<RandomSource> random, QWidget *parent)
@@ -41,7 +57,7 @@ frmquibo::frmquibo(std::unique_ptr<RandomSource> random, QWidget *parent)
     setObjectName(QStringLiteral("frmquibo"));
     setWindowTitle(QString::fromUtf8(
         design::windowcaption.data(), static_cast<qsizetype>(design::windowcaption.size())));
-    setWindowIcon(QIcon(QStringLiteral(":/quibo/quibo.ico")));
+    setWindowIcon(windowicon());
     QPalette p = palette();
     p.setColor(QPalette::Window, tocolor(design::windowback));
     setPalette(p);
