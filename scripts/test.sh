@@ -7,5 +7,5 @@ install_missing "${packages[@]}"
 
 werror=OFF
 [ -n "${CI:-}" ] && werror=ON
-configure_and_build "$root/build" -DQUIBO_WERROR=$werror "$@"
-ctest --test-dir "$root/build" --output-on-failure --parallel "$(nproc)"
+configure_and_build "$root/build" -DQUIBO_TESTS=ON -DQUIBO_BENCH=ON -DQUIBO_WERROR=$werror "$@"
+ctest --test-dir "$root/build" --output-on-failure --no-tests=error --parallel "$(nproc)"
