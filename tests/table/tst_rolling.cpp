@@ -49,6 +49,23 @@ QList<int> values(const quibo::Dice &dice)
     return QList<int>(dice.begin(), dice.end());
 }
 
+// How often each die rolled each value; counts[die][value].
+using Counts = std::array<std::array<int, 6>, 5>;
+
+// Fires the tick handler `ticks` times and counts the values rolled, each
+// checked to be 0..5.
+void countrolls(frmquibo &window, int ticks, Counts &counts)
+{
+    for (int t = 0; t < ticks; ++t) {
+        window.Timer1_Timer();
+        for (int die = 0; die < 5; ++die) {
+            const int v = window.rolling()[die];
+            QVERIFY2(v >= 0 && v <= 5, qPrintable(u"value %1 of die %2"_s.arg(v).arg(die + 1)));
+            ++counts[die][v];
+        }
+    }
+}
+
 } // namespace
 
 class tst_rolling : public QObject {
@@ -119,15 +136,10 @@ void tst_rolling::manyticksevenlyspread()
 {
     constexpr int ticks = 60000;
     frmquibo window(std::make_unique<SeededRandom>(20240611));
-    std::array<std::array<int, 6>, 5> counts {};
-    for (int t = 0; t < ticks; ++t) {
-        window.Timer1_Timer();
-        for (int die = 0; die < 5; ++die) {
-            const int v = window.rolling()[die];
-            QVERIFY2(v >= 0 && v <= 5, qPrintable(u"value %1 of die %2"_s.arg(v).arg(die + 1)));
-            ++counts[die][v];
-        }
-    }
+    Counts counts {};
+    countrolls(window, ticks, counts);
+    if (QTest::currentTestFailed())
+        return;
     for (int die = 0; die < 5; ++die) {
         const double expected = ticks / 6.0;
         double chisquare = 0;
@@ -164,15 +176,10 @@ void tst_rolling::systemrandomdraws()
 void tst_rolling::systemrandomticks()
 {
     frmquibo window;
-    std::array<std::array<int, 6>, 5> counts {};
-    for (int t = 0; t < 6000; ++t) {
-        window.Timer1_Timer();
-        for (int die = 0; die < 5; ++die) {
-            const int v = window.rolling()[die];
-            QVERIFY2(v >= 0 && v <= 5, qPrintable(u"value %1 of die %2"_s.arg(v).arg(die + 1)));
-            ++counts[die][v];
-        }
-    }
+    Counts counts {};
+    countrolls(window, 6000, counts);
+    if (QTest::currentTestFailed())
+        return;
     for (int die = 0; die < 5; ++die) {
         for (int v = 0; v < 6; ++v)
             QVERIFY2(counts[die][v] > 700,
