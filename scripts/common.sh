@@ -5,7 +5,7 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # Everything the build, the tests and the fonts of the window need.
-packages=(g++ cmake make qt6-base-dev fonts-lato fonts-liberation2 clang-format
+packages=(git g++ cmake make qt6-base-dev fonts-lato fonts-liberation2 clang-format
     binutils-mingw-w64-x86-64 desktop-file-utils
     libx11-dev xvfb xdotool x11-utils imagemagick)
 
