@@ -38,6 +38,7 @@ private slots:
     void cleanup() { window.reset(); }
 
     void opensOnTheStartScreen();
+    void opensAtTheCentreOfTheScreen();
     void geometry_data();
     void geometry();
     void colours_data();
@@ -84,6 +85,24 @@ void tst_Window::opensOnTheStartScreen()
     for (int i = 0; i < 15; ++i)
         QVERIFY(!control(QStringLiteral("cmdscore_%1").arg(i))->isEnabled());
     QCOMPARE(QApplication::focusWidget(), control(QStringLiteral("pic1_0")));
+}
+
+void tst_Window::opensAtTheCentreOfTheScreen()
+{
+    frmquibo centred(std::make_unique<test::ScriptedRandom>());
+    centred.showcentred();
+    QVERIFY(QTest::qWaitForWindowExposed(&centred));
+    const QPoint screen = QGuiApplication::primaryScreen()->availableGeometry().center();
+    // The platform may nudge a window a pixel or two to fit its screen.
+    const QPoint centre = centred.geometry().center();
+    QVERIFY2(qAbs(centre.x() - screen.x()) <= 3 && qAbs(centre.y() - screen.y()) <= 3,
+        qPrintable(QStringLiteral("window centre %1,%2, screen centre %3,%4")
+                       .arg(centre.x())
+                       .arg(centre.y())
+                       .arg(screen.x())
+                       .arg(screen.y())));
+    QCOMPARE(centred.size(), QSize(822, 559));
+    QCOMPARE(centred.windowState(), Qt::WindowNoState);
 }
 
 void tst_Window::geometry_data()
