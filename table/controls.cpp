@@ -12,12 +12,12 @@ QColor tocolor(design::Rgb rgb)
     return QColor(rgb.red, rgb.green, rgb.blue);
 }
 
-namespace {
-
 QString totext(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
+
+namespace {
 
 // Point sizes of the design at 96 dots per inch, as whole pixels.
 QFont tofont(const design::Font &f)

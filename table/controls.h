@@ -11,6 +11,7 @@
 namespace quibo {
 
 QColor tocolor(design::Rgb rgb);
+QString totext(std::string_view text);
 
 // A button whose whole face shows its back colour. It is clicked by the
 // mouse, its access key (at once), Space, and Enter (pressed, then released).

@@ -55,8 +55,7 @@ frmquibo::frmquibo(std::unique_ptr<RandomSource> random, QWidget *parent)
     , random_(std::move(random))
 {
     setObjectName(QStringLiteral("frmquibo"));
-    setWindowTitle(QString::fromUtf8(
-        design::windowcaption.data(), static_cast<qsizetype>(design::windowcaption.size())));
+    setWindowTitle(totext(design::windowcaption));
     setWindowIcon(windowicon());
     QPalette p = palette();
     p.setColor(QPalette::Window, tocolor(design::windowback));
@@ -181,15 +180,9 @@ void frmquibo::cmdstart_Click()
         label->setCaption({});
     lblbonus2->setCaption({});
     lbltotal2->setCaption({});
-    for (int i = 0; i < categorycount; ++i) {
-        lblscores[i]->show();
-        lblscores2[i]->show();
-        cmdscore[i]->show();
-    }
-    lblbonus->show();
-    lblbonus2->show();
-    lbltotal->show();
-    lbltotal2->show();
+    setsheetlabelsvisible(true);
+    for (CommandButton *button : cmdscore)
+        button->show();
     cmdthrow->show();
     cmdquit->show();
     cmdstart->hide();
@@ -208,13 +201,13 @@ void frmquibo::cmdquit_Click()
         button->setBackColor(design::cyan);
         button->setEnabled(false);
     }
-    hidesheetlabels();
+    setsheetlabelsvisible(false);
     showstartpictures();
 }
 
 void frmquibo::cmdnew_Click()
 {
-    hidesheetlabels();
+    setsheetlabelsvisible(false);
     cmdnew->hide();
     cmdstart->show();
     hideturncontrols();
@@ -232,16 +225,16 @@ void frmquibo::hideturncontrols()
         button->hide();
 }
 
-void frmquibo::hidesheetlabels()
+void frmquibo::setsheetlabelsvisible(bool visible)
 {
     for (int i = 0; i < categorycount; ++i) {
-        lblscores[i]->hide();
-        lblscores2[i]->hide();
+        lblscores[i]->setVisible(visible);
+        lblscores2[i]->setVisible(visible);
     }
-    lblbonus->hide();
-    lblbonus2->hide();
-    lbltotal->hide();
-    lbltotal2->hide();
+    lblbonus->setVisible(visible);
+    lblbonus2->setVisible(visible);
+    lbltotal->setVisible(visible);
+    lbltotal2->setVisible(visible);
 }
 
 void frmquibo::cmdthrow_Click()

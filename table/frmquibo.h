@@ -60,7 +60,7 @@ private:
     void showstartpictures();
     void hidepictures();
     void hideturncontrols();
-    void hidesheetlabels();
+    void setsheetlabelsvisible(bool visible);
 
     std::array<PictureBox *, design::picturecount> pic1 {};
     std::array<Label *, dicecount> lbllocked {};
