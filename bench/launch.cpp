@@ -30,6 +30,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "x11closerequest.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -107,14 +109,7 @@ std::optional<long> windowpid(Display *display, Window window)
 
 void closewindow(Display *display, Window window)
 {
-    XEvent event {};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display, window, False, NoEventMask, &event);
+    sendcloserequest(display, window);
     XFlush(display);
 }
 

@@ -1,12 +1,10 @@
-// Asks a window to close as a window manager's close box does, by sending
-// it WM_DELETE_WINDOW; an X server without a window manager has no other
-// way to close a window gracefully.
+// Asks the window WINDOW_ID to close, as a window manager's close box does.
 //
 //   quibo_x11close WINDOW_ID
 #include <cstdio>
 #include <cstdlib>
 
-#include <X11/Xlib.h>
+#include "x11closerequest.h"
 
 int main(int argc, char *argv[])
 {
@@ -20,14 +18,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "quibo_x11close: no display or no window\n");
         return 2;
     }
-    XEvent event {};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    const Status sent = XSendEvent(display, window, False, NoEventMask, &event);
+    const Status sent = sendcloserequest(display, window);
     XSync(display, False);
     XCloseDisplay(display);
     return sent ? 0 : 1;
