@@ -1,6 +1,7 @@
 // Whole games and the moments of a turn, played on the real window with dice
 // chosen by the test: which controls show after every step, the green and red
-// marks after every third throw, and the sheet's texts after every recording.
+// marks after every third throw, the sheet's texts after every recording, and
+// the rolling-dice timer still ticking on every screen.
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
@@ -79,8 +80,11 @@ enum class Stage {
     beforefirstthrow,
     afterfirstthrow,
     afterthirdthrow,
+    afterrecording,
     thirdthrowafterrecording,
-    gameover
+    gameover,
+    startscreenafterquit,
+    startscreenafternewgame
 };
 
 // Upper section 72: the bonus is earned at the ninth recording and stays.
@@ -287,11 +291,14 @@ private slots:
     void clicksthatdonothing_data();
     void clicksthatdonothing();
     void lastrecordings();
+    void timerticksoneveryscreen_data();
+    void timerticksoneveryscreen();
 
 private:
     CommandButton *button(const QString &name) const;
     Label *label(const QString &name) const;
 
+    void script(Faces faces);
     void roll(Faces faces);
     void press(const QString &name);
     void mouseclick(const QString &name);
@@ -366,11 +373,17 @@ Label *tst_game::label(const QString &name) const
     return l;
 }
 
-// The timer's next draws roll these faces, and it ticks once.
-void tst_game::roll(Faces faces)
+// The timer's draws from now on roll these faces.
+void tst_game::script(Faces faces)
 {
     random_->setfaces(
         {faceof(faces, 0), faceof(faces, 1), faceof(faces, 2), faceof(faces, 3), faceof(faces, 4)});
+}
+
+// The timer's next draws roll these faces, and it ticks once.
+void tst_game::roll(Faces faces)
+{
+    script(faces);
     window_->Timer1_Timer();
 }
 
@@ -857,6 +870,17 @@ void tst_game::reach(Stage stage)
         break;
     case Stage::afterthirdthrow:
         throwthrice("12345");
+        STEP(checkscorebuttons("GGGGGR RRRRGRRGR", "after the third throw"));
+        break;
+    case Stage::afterrecording:
+        throwthrice("12345");
+        record(quibo::chance);
+        STEP(checkshown(gamescreen() << u"cmdthrow"_s << u"cmdquit"_s, "after a recording"));
+        break;
+    case Stage::startscreenafterquit:
+        mouseclick(u"cmdthrow"_s);
+        mouseclick(u"cmdquit"_s);
+        STEP(checkshown(startscreen(), "after Quit"));
         break;
     case Stage::thirdthrowafterrecording:
         throwthrice("12345");
@@ -864,11 +888,16 @@ void tst_game::reach(Stage stage)
         throwthrice("12345");
         break;
     case Stage::gameover:
+    case Stage::startscreenafternewgame:
         for (int i = 0; i < 15; ++i) {
             throwthrice("12345");
             record(i);
         }
         QVERIFY(!button(u"cmdnew"_s)->isHidden());
+        if (stage == Stage::startscreenafternewgame) {
+            mouseclick(u"cmdnew"_s);
+            STEP(checkshown(startscreen(), "after New game"));
+        }
         break;
     }
 }
@@ -957,6 +986,40 @@ void tst_game::lastrecordings()
     STEP(checkshown(gamescreen() + pictures("33222") << u"cmdnew"_s, "after the 15th recording"));
     QCOMPARE(window_->throwcount(), 3);
     QCOMPARE(flagtext(window_->locked()), QByteArray("11000"));
+}
+
+void tst_game::timerticksoneveryscreen_data()
+{
+    QTest::addColumn<Stage>("stage");
+    QTest::newRow("start screen at launch") << Stage::startscreen;
+    QTest::newRow("game screen before the first throw") << Stage::beforefirstthrow;
+    QTest::newRow("after the first throw") << Stage::afterfirstthrow;
+    QTest::newRow("after the third throw, marks shown") << Stage::afterthirdthrow;
+    QTest::newRow("after a recording") << Stage::afterrecording;
+    QTest::newRow("game-over screen") << Stage::gameover;
+    QTest::newRow("start screen after Quit") << Stage::startscreenafterquit;
+    QTest::newRow("start screen after New game") << Stage::startscreenafternewgame;
+}
+
+// Timer1 runs at 10 ms on every screen: faces the test scripts reach the
+// rolling values through the real timer alone, twice over, and its ticks
+// leave the window as it was.
+void tst_game::timerticksoneveryscreen()
+{
+    QFETCH(Stage, stage);
+    STEP(reach(stage));
+    const auto *timer = window_->findChild<QTimer *>(u"Timer1"_s);
+    QVERIFY(timer);
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 10);
+
+    const QStringList before = snapshot();
+    // Neither is what the rolling values held before.
+    for (Faces faces : {"23451", "51234"}) {
+        script(faces);
+        QTRY_COMPARE_WITH_TIMEOUT(facetext(window_->rolling()), QByteArray(faces), 5000);
+    }
+    QCOMPARE(snapshot(), before);
 }
 
 QTEST_MAIN(tst_game)
