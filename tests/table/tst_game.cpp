@@ -872,20 +872,18 @@ void tst_game::reach(Stage stage)
         throwthrice("12345");
         STEP(checkscorebuttons("GGGGGR RRRRGRRGR", "after the third throw"));
         break;
-    case Stage::afterrecording:
-        throwthrice("12345");
-        record(quibo::chance);
-        STEP(checkshown(gamescreen() << u"cmdthrow"_s << u"cmdquit"_s, "after a recording"));
-        break;
     case Stage::startscreenafterquit:
         mouseclick(u"cmdthrow"_s);
         mouseclick(u"cmdquit"_s);
         STEP(checkshown(startscreen(), "after Quit"));
         break;
+    case Stage::afterrecording:
     case Stage::thirdthrowafterrecording:
         throwthrice("12345");
         record(quibo::chance);
-        throwthrice("12345");
+        STEP(checkshown(gamescreen() << u"cmdthrow"_s << u"cmdquit"_s, "after a recording"));
+        if (stage == Stage::thirdthrowafterrecording)
+            throwthrice("12345");
         break;
     case Stage::gameover:
     case Stage::startscreenafternewgame:
